@@ -1,0 +1,93 @@
+#include "record/DateText.h"
+
+#include <chrono>
+#include <optional>
+
+#include "record/Scanner.h"
+
+namespace record {
+namespace {
+
+struct Date {
+  int year;
+  int month;
+  int day;
+};
+
+constexpr Date DayZero{1899, 12, 30};
+
+enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+DateOrder OrderOf(std::string_view shortDateFormat) {
+  for (const char letter : shortDateFormat) {
+    switch (letter) {
+      case 'd':
+      case 'D': return DateOrder::DayMonthYear;
+      case 'm':
+      case 'M': return DateOrder::MonthDayYear;
+      case 'y':
+      case 'Y':
+      case 'e':
+      case 'E': return DateOrder::YearMonthDay;
+      default: break;
+    }
+  }
+  return DateOrder::MonthDayYear;
+}
+
+// A year of one or two digits lies in the hundred years that begin fifty years ago.
+int FullYear(Scanner::Number written, int currentYear) {
+  if (written.digitCount > 2) {
+    return written.value;
+  }
+  const int earliest = currentYear - 50;
+  const int year = earliest / 100 * 100 + written.value;
+  return year < earliest ? year + 100 : year;
+}
+
+std::optional<Date> ReadDate(std::string_view text, const LocaleSettings& settings,
+                             int currentYear) {
+  Scanner scanner(text);
+  const auto takeSeparatorAndNumber = [&] {
+    return scanner.TakeAfterSpaces(settings.dateSeparator) ? scanner.TakeDateTimeNumber()
+                                                           : std::nullopt;
+  };
+  const auto first = scanner.TakeDateTimeNumber();
+  const auto second = takeSeparatorAndNumber();
+  const auto third = takeSeparatorAndNumber();  // or just the closing separator of "1.2."
+  if (third) {
+    scanner.TakeAfterSpaces(settings.dateSeparator);
+  }
+  if (!first || !second || !scanner.TakeEnd()) {
+    return std::nullopt;
+  }
+
+  const DateOrder order = OrderOf(settings.shortDateFormat);
+  if (third && order == DateOrder::YearMonthDay) {
+    return Date{FullYear(*first, currentYear), second->value, third->value};
+  }
+  const int year = third ? FullYear(*third, currentYear) : currentYear;
+  return order == DateOrder::DayMonthYear ? Date{year, second->value, first->value}
+                                          : Date{year, first->value, second->value};
+}
+
+bool Exists(const Date& date) {
+  // The calendar's types keep only a byte of the month and the day, so those are bounded first.
+  return date.year >= 1 && date.month <= 12 && date.day <= 31 &&
+         (std::chrono::year(date.year) / date.month / date.day).ok();
+}
+
+std::string ZeroPadded(int number, std::size_t width) {
+  const std::string digits = std::to_string(number);
+  return std::string(width - std::min(width, digits.size()), '0').append(digits);
+}
+
+}  // namespace
+
+std::string NormalizeDate(std::string_view text, const LocaleSettings& settings, int currentYear) {
+  const std::optional<Date> read = ReadDate(text, settings, currentYear);
+  const Date date = read && Exists(*read) ? *read : DayZero;
+  return ZeroPadded(date.year, 4) + '-' + ZeroPadded(date.month, 2) + '-' + ZeroPadded(date.day, 2);
+}
+
+}  // namespace record

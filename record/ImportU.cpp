@@ -1,0 +1,90 @@
+#include "record/ImportU.h"
+
+#include "record/DateText.h"
+#include "record/FloatText.h"
+#include "record/IntegerText.h"
+#include "record/PersonList.h"
+#include "record/SizeText.h"
+#include "record/Text.h"
+#include "record/TimeText.h"
+#include "record/XMLParser.h"
+#include "record/YesNoText.h"
+
+namespace record {
+namespace {
+
+constexpr std::u16string_view PersonSeparators = u",/\\;|";
+constexpr std::u16string_view EndOfCustomFields = u"\x0008";
+
+std::u16string PersonListElement(std::u16string_view tag, std::u16string_view text,
+                                 const Locale& locale) {
+  TWideArray names;
+  SplitList(text, names, PersonSeparators, locale);
+  std::u16string element = OpeningTag(tag);
+  // Last name first, on purpose: the host may rely on this order.
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    element += MarkupElement(u"person", TextElement(u"name", *name));
+  }
+  element += ClosingTag(tag);
+  return element;
+}
+
+// Only the conversions go through the code page; all other text stays UTF-16 and loses nothing.
+std::u16string ValueText(Conversion conversion, std::u16string_view text, const Locale& locale) {
+  const LocaleSettings& settings = locale.SharedSettings();
+  switch (conversion) {
+    case Conversion::Decimal:
+      return FromAscii(NormalizeFloat(locale.ToCodePage(text), settings.decimalSeparator));
+    case Conversion::Date:
+      return FromAscii(NormalizeDate(locale.ToCodePage(text), settings, locale.CurrentYear()));
+    case Conversion::Minutes: return FromAscii(NormalizeMinutes(locale.ToCodePage(text), locale));
+    case Conversion::Megabytes:
+      return FromAscii(std::to_string(ParseSizeMB(locale.ToCodePage(text), locale)));
+    case Conversion::YesNo: return FromAscii(NormalizeYesNo(locale.ToCodePage(text), locale));
+    default: return std::u16string(text);
+  }
+}
+
+}  // namespace
+
+std::u16string FrameOpening() { return OpeningTag(u"xml") + OpeningTag(u"movie"); }
+
+std::u16string FrameClosing() { return ClosingTag(u"movie") + ClosingTag(u"xml"); }
+
+std::u16string ConvertField(CategoryIndex index, std::u16string_view text, const Locale& locale) {
+  if (text.empty() || index < 0 || index >= StandardFieldCount) {
+    return {};
+  }
+  const Field& field = FieldTable[static_cast<std::size_t>(index)];
+  if (field.conversion == Conversion::Names) {
+    return PersonListElement(field.tag, text, locale);
+  }
+  return TextElement(field.tag, ValueText(field.conversion, text, locale));
+}
+
+std::u16string CustomFieldElement(std::int32_t id, std::u16string_view text) {
+  if (text.empty()) {
+    return {};
+  }
+  return MarkupElement(u"custom", MarkupElement(u"customid", FromAscii(std::to_string(id))) +
+                                      TextElement(u"value", text));
+}
+
+int ParseCustomFields(CustomFieldList list, TWideArray& names, TIntArray& ids,
+                      const Locale& locale) {
+  names.clear();
+  ids.clear();
+  for (bool isName = true; list != nullptr && list != EndOfCustomFields; isName = !isName) {
+    const std::u16string_view text = list;
+    if (isName) {
+      names.emplace_back(text);
+      ids.push_back(0);
+    } else {
+      ids.back() = ReadInteger(locale.ToCodePage(text)).value_or(0);
+    }
+    list += text.size() + 1;
+  }
+  return static_cast<int>(names.size());
+}
+
+}  // namespace record
