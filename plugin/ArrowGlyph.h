@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/GlyphButton.h"
+
+namespace plugin {
+
+enum class Direction { Right, Left, Up, Down };
+
+// A red arrow with a black outline; disabled, the outline alone in grey with a white shadow.
+platform::Glyph ArrowGlyph(Direction direction);
+
+}  // namespace plugin

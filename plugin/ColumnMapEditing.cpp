@@ -1,0 +1,41 @@
+#include "plugin/ColumnMapEditing.h"
+
+#include <memory>
+
+#include "platform/TryFinally.h"
+#include "plugin/excelConfigFormU.h"
+
+namespace plugin {
+namespace {
+
+std::unique_ptr<TexcelConfigForm> CreateFilledForm(HWND owner, record::CustomFieldList customFields,
+                                                   const record::Locale& locale) {
+  record::TWideArray names;
+  record::TIntArray ids;
+  const ColumnMap map = LoadColumnMap(ParseCustomFields(customFields, names, ids, locale));
+  auto form = std::make_unique<TexcelConfigForm>(owner);
+  form->AppendCustomFields(names);
+  form->SetColumns(map);
+  return form;
+}
+
+}  // namespace
+
+// The dialog's message loop also runs the host's window procedures. They may raise, hence
+// TryFinally; and they want the host's x87 word, so there is no FpuGuard: nothing here uses the
+// x87.
+bool EditColumnMap(HWND owner, record::CustomFieldList customFields, const record::Locale& locale) {
+  auto form = CreateFilledForm(owner, customFields, locale);
+  bool saved = false;
+  platform::TryFinally(
+      [&] {
+        if (form->ShowModal() == platform::ModalResult::Ok) {
+          WriteConfig(form->Columns());
+          saved = true;
+        }
+      },
+      [&] { form.reset(); });
+  return saved;
+}
+
+}  // namespace plugin
