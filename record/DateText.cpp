@@ -1,5 +1,6 @@
 #include "record/DateText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -48,6 +49,7 @@ int FullYear(Scanner::Number written, int currentYear) {
 std::optional<Date> ReadDate(std::string_view text, const LocaleSettings& settings,
                              int currentYear) {
   Scanner scanner(text);
+  // Takes the separator also when no number follows it.
   const auto takeSeparatorAndNumber = [&] {
     return scanner.TakeAfterSpaces(settings.dateSeparator) ? scanner.TakeDateTimeNumber()
                                                            : std::nullopt;

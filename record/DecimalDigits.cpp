@@ -1,5 +1,6 @@
 #include "record/DecimalDigits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>

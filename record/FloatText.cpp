@@ -30,9 +30,6 @@ std::string PlacePoint(std::string digits, int wholeCount) {
 }
 
 std::string MagnitudeToStr(long double magnitude) {
-  if (std::isinf(magnitude)) {
-    return "INF";
-  }
   const auto [digits, pointPosition] =
       RoundDigits(RoundDigits(ExactDigits(magnitude), ReliableDigits), PrintedDigits);
   if (pointPosition >= LowestFixedPoint && pointPosition <= PrintedDigits) {
@@ -46,6 +43,9 @@ std::string MagnitudeToStr(long double magnitude) {
 std::string FloatToStrDot(long double value) {
   if (std::isnan(value)) {
     return "NAN";
+  }
+  if (std::isinf(value)) {
+    return value < 0 ? "-INF" : "INF";
   }
   const long double magnitude = std::fabs(value);
   if (magnitude < std::numeric_limits<long double>::min()) {

@@ -21,7 +21,7 @@ std::u16string PersonListElement(std::u16string_view tag, std::u16string_view te
   TWideArray names;
   SplitList(text, names, PersonSeparators, locale);
   std::u16string element = OpeningTag(tag);
-  // Last name first, on purpose: the host may rely on this order.
+  // In reverse order, on purpose: the host may rely on it.
   for (auto name = names.rbegin(); name != names.rend(); ++name) {
     element += MarkupElement(u"person", TextElement(u"name", *name));
   }
@@ -29,19 +29,14 @@ std::u16string PersonListElement(std::u16string_view tag, std::u16string_view te
   return element;
 }
 
-// Only the conversions go through the code page; all other text stays UTF-16 and loses nothing.
-std::u16string ValueText(Conversion conversion, std::u16string_view text, const Locale& locale) {
+std::string Normalize(Conversion conversion, std::string_view text, const Locale& locale) {
   const LocaleSettings& settings = locale.SharedSettings();
   switch (conversion) {
-    case Conversion::Decimal:
-      return FromAscii(NormalizeFloat(locale.ToCodePage(text), settings.decimalSeparator));
-    case Conversion::Date:
-      return FromAscii(NormalizeDate(locale.ToCodePage(text), settings, locale.CurrentYear()));
-    case Conversion::Minutes: return FromAscii(NormalizeMinutes(locale.ToCodePage(text), locale));
-    case Conversion::Megabytes:
-      return FromAscii(std::to_string(ParseSizeMB(locale.ToCodePage(text), locale)));
-    case Conversion::YesNo: return FromAscii(NormalizeYesNo(locale.ToCodePage(text), locale));
-    default: return std::u16string(text);
+    case Conversion::Decimal: return NormalizeFloat(text, settings.decimalSeparator);
+    case Conversion::Date: return NormalizeDate(text, settings, locale.CurrentYear());
+    case Conversion::Minutes: return NormalizeMinutes(text, locale);
+    case Conversion::Megabytes: return std::to_string(ParseSizeMB(text, locale));
+    default: return NormalizeYesNo(text, locale);
   }
 }
 
@@ -56,10 +51,13 @@ std::u16string ConvertField(CategoryIndex index, std::u16string_view text, const
     return {};
   }
   const Field& field = FieldTable[static_cast<std::size_t>(index)];
-  if (field.conversion == Conversion::Names) {
-    return PersonListElement(field.tag, text, locale);
+  switch (field.conversion) {
+    case Conversion::None: return TextElement(field.tag, text);
+    case Conversion::Names: return PersonListElement(field.tag, text, locale);
+    default:  // only these pass through the code page, which may lack some of the characters
+      return TextElement(field.tag,
+                         FromAscii(Normalize(field.conversion, locale.ToCodePage(text), locale)));
   }
-  return TextElement(field.tag, ValueText(field.conversion, text, locale));
 }
 
 std::u16string CustomFieldElement(std::int32_t id, std::u16string_view text) {

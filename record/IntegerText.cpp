@@ -7,6 +7,7 @@
 #include <string>
 
 #include "record/Scanner.h"
+#include "record/Text.h"
 
 namespace record {
 namespace {
@@ -47,8 +48,7 @@ std::optional<std::int32_t> ReadInteger(std::string_view text) {
 
 std::int32_t DigitsToInt(std::string_view text) {
   std::string digits;
-  std::ranges::copy_if(text, std::back_inserter(digits),
-                       [](char character) { return character >= '0' && character <= '9'; });
+  std::ranges::copy_if(text, std::back_inserter(digits), IsDigit);
   return ReadInteger(digits).value_or(0);
 }
 

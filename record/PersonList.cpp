@@ -19,10 +19,13 @@ int PosFromText(std::u16string_view wanted, std::u16string_view text, int start,
 
 int SplitList(std::u16string_view text, TWideArray& parts, std::u16string_view separators,
               const Locale& locale) {
+  const auto isSeparator = [&](std::u16string_view unit) {
+    return PosFromText(unit, separators, 1, locale) != 0;
+  };
   parts.clear();
   std::size_t pieceStart = 0;
   for (std::size_t at = 0; at <= text.size(); ++at) {
-    if (at == text.size() || PosFromText(text.substr(at, 1), separators, 1, locale) != 0) {
+    if (at == text.size() || isSeparator(text.substr(at, 1))) {
       const std::u16string_view piece = Trim(text.substr(pieceStart, at - pieceStart));
       if (!piece.empty()) {
         parts.emplace_back(piece);

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include "record/Text.h"
+
 namespace record {
 
-// Walks through an 8-bit text. Each Take moves on only when it finds what it looks for.
+// Walks through an 8-bit text. A Take that does not find what it looks for passes nothing but
+// spaces.
 class Scanner {
  public:
   explicit Scanner(std::string_view text) : rest_(text) {}
@@ -35,7 +38,7 @@ class Scanner {
 
   // The run of digits that begins here, possibly empty.
   std::string_view TakeDigits() {
-    const std::string_view digits = rest_.substr(0, rest_.find_first_not_of("0123456789"));
+    const std::string_view digits{rest_.begin(), std::ranges::find_if_not(rest_, IsDigit)};
     Skip(digits.size());
     return digits;
   }
@@ -48,7 +51,7 @@ class Scanner {
   // Takes digits for as long as their value so far is below `limit`; nothing if there is no digit.
   std::optional<Number> TakeNumber(int limit) {
     Number number;
-    while (number.value < limit && !AtEnd() && rest_.front() >= '0' && rest_.front() <= '9') {
+    while (number.value < limit && !AtEnd() && IsDigit(rest_.front())) {
       number.value = number.value * 10 + (rest_.front() - '0');
       ++number.digitCount;
       Skip(1);

@@ -5,6 +5,8 @@
 
 namespace record {
 
+inline bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+
 // The text without the blanks (U+0000 to U+0020) at its ends.
 template <class Char>
 std::basic_string_view<Char> Trim(std::basic_string_view<Char> text) {

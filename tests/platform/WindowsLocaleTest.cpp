@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <ctime>
+
 #include "tests/support/Locales.h"
 #include "tests/support/Testing.h"
 
@@ -16,6 +18,16 @@ TEST_CASE("a separator of more than one character leaves the default") {
   SetThreadLocale(MAKELANGID(LANG_SLOVAK, SUBLANG_DEFAULT));
   REQUIRE(GetLocaleInfoA(GetThreadLocale(), LOCALE_SDATE, nullptr, 0) == sizeof(". "));
   CHECK(locale->ThreadSettings().dateSeparator == '/');
+}
+
+TEST_CASE("the current year is the local clock's") {
+  const auto yearNow = [] {
+    const std::time_t now = std::time(nullptr);
+    return 1900 + std::localtime(&now)->tm_year;
+  };
+  const int before = yearNow();
+  const int year = LocaleOf(Language::English)->CurrentYear();
+  CHECK((year == before || year == yearNow()));
 }
 
 TEST_CASE("8-bit text is in the system code page, with its own letter cases") {

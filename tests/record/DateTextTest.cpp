@@ -36,6 +36,7 @@ TEST_CASE("a short year lies within fifty years of now") {
                   {"1/1/7", "2007-01-01"},
                   {"1/1/007", "0007-01-01"},
                   {"1/1/0002007", "2007-01-01"}});
+  CHECK(record::NormalizeDate("1/1/49", {}, 2100) == "2149-01-01");
 }
 
 TEST_CASE("a date must exist and fill its text") {
@@ -47,7 +48,8 @@ TEST_CASE("a date must exist and fill its text") {
                   {"0/1/2007", DayZero},
                   {"1/0/2007", DayZero},
                   {"1/1/0000", DayZero},
-                  {"257/257/2007", DayZero},
+                  {"257/1/2007", DayZero},
+                  {"1/257/2007", DayZero},
                   {"1/1/12345", DayZero},
                   {"12/31/2007 10:00", DayZero},
                   {"1//2", DayZero},

@@ -34,7 +34,7 @@ TEST_CASE("printing rounds to 18 digits before it rounds to 15") {
   CHECK(record::FloatToStrDot(1.000000000000004993L) == "1");
 }
 
-TEST_CASE("a decimal text is read exactly where binary can hold it") {
+TEST_CASE("a decimal text is read by strict rules, and its zeros cause no rounding") {
   const std::string zeros(6000, '0');
   CheckTable<std::string, long double>(
       [](const std::string& text) { return record::ReadDecimal(text, '.'); },

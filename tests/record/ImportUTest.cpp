@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
 
+#include "record/Failure.h"
 #include "record/ImportU.h"
 #include "record/Text.h"
+#include "tests/support/FakeLocale.h"
 #include "tests/support/Locales.h"
 #include "tests/support/Testing.h"
 
@@ -108,6 +110,21 @@ TEST_CASE("a record's texts are escaped once and keep every character") {
         u"<actors><person><name>Tom &amp; Ζωή</name>\r\n</person>\r\n</actors>\r\n"
         u"<custom><customid>-5</customid>\r\n<value> &lt;Б&gt; </value>\r\n</custom>\r\n"
         u"</movie>\r\n</xml>\r\n"s);
+}
+
+TEST_CASE("conversions take the shared separator, the current year and the code page") {
+  FakeLocale locale;
+  locale.shared.decimalSeparator = ',';
+  CHECK(ConvertField(26, u"0,125 GB", locale) == Element("size", "128"));
+  CHECK(ConvertField(32, u"0,5", locale) == Element("wish", "-1"));
+  CHECK(ConvertField(18, u"1:30:00,5", locale) == Element("length", "90"));
+  CHECK(ConvertField(16, u"1/2", locale) == Element("dateadded", "2025-01-02"));
+  try {
+    ConvertField(32, u"sí雨", locale);
+    FAIL("no failure");
+  } catch (const record::Failure& failure) {
+    CHECK(failure.message == u"'sí?' is not a valid boolean value"s);
+  }
 }
 
 TEST_CASE("the longest texts that a cell can hold are converted") {

@@ -39,7 +39,8 @@ TEST_CASE("a size that cannot be read gives its digits") {
                                  {"GB 5 GB", 5},
                                  {"1 MB MB", 1},
                                  {"2 MB 1 GB", 21},
-                                 {",5 GB", 5}});
+                                 {",5 GB", 5},
+                                 {"1,5e1 GB", 151}});
 }
 
 TEST_CASE("one or two decimals of a size are read with either mark") {

@@ -44,10 +44,11 @@ TEST_CASE("a text that is no time gives 0") {
 TEST_CASE("a time is tried with the thread's words and a colon, then with the shared settings") {
   FakeLocale locale;
   locale.thread = {.timeSeparator = '-', .amWord = "", .pmWord = "nachm."};
-  locale.shared = {.timeSeparator = '.', .pmWord = "ip."};
+  locale.shared = {.timeSeparator = '.', .amWord = "ap.", .pmWord = "ip."};
   CheckMilliseconds(locale, {{"1:00 NACHM.", 13 * Hour},
                              {"1.00 ip.", 13 * Hour},
                              {"1:00 am", Hour},
+                             {"12.30 ap.", 30 * Minute},
                              {"1:00 ip.", 0},
                              {"1-00", 0}});
 }
