@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -8,7 +9,7 @@ namespace platform {
 // While a guard lives, our word is in force; the host's comes back when it ends.
 class FpuGuard {
  public:
-  FpuGuard() { Enter(); }
+  FpuGuard() { TakeOver(); }
   FpuGuard(const FpuGuard&) = delete;
   FpuGuard& operator=(const FpuGuard&) = delete;
   ~FpuGuard() { Load(hostWord_); }
@@ -17,19 +18,23 @@ class FpuGuard {
   template <class Call>
   auto WithHostWord(Call call) {
     Load(hostWord_);
+    hostInCharge_ = true;
     auto result = call();
-    Enter();
+    TakeOver();
     return result;
+  }
+
+  // Puts our word in force. Needed only after a call into the host that never returned.
+  void TakeOver() {
+    if (std::exchange(hostInCharge_, false)) {
+      asm volatile("fnstcw %0" : "=m"(hostWord_));
+    }
+    Load(OwnWord);
   }
 
  private:
   // Every trap masked, a 64-bit significand, rounding to nearest.
   static constexpr std::uint16_t OwnWord = 0x037F;
-
-  void Enter() {
-    asm volatile("fnstcw %0" : "=m"(hostWord_));
-    Load(OwnWord);
-  }
 
   // Clears the exception flags first: one left set would trap as soon as it is unmasked.
   static void Load(std::uint16_t word) {
@@ -37,6 +42,7 @@ class FpuGuard {
   }
 
   std::uint16_t hostWord_ = 0;
+  bool hostInCharge_ = true;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
-// The C++ run time that is linked into the library assumes that it lives as long as the process.
-// These two repairs fit it for a library that a host loads and unloads.
+// The C++ run time that is linked into the library assumes that the process is its own.
+// These repairs fit it for a library that someone else's program loads and unloads.
+
+#include <windows.h>
 
 #include <cxxabi.h>
 
@@ -33,3 +35,10 @@ void __freeres();
 
 // The reserve from which exceptions are thrown when memory has run out would leak at every unload.
 __attribute__((destructor)) static void FreeExceptionReserve() { __gnu_cxx::__freeres(); }
+
+// The compiler's start-up code asks GetModuleHandleA for a shared copy of the run time, and hands
+// our unwind tables to it. If another plug-in had brought one along, our own copy would find no
+// tables and abort at the first throw. So inside this library, GetModuleHandleA finds nothing.
+static HMODULE WINAPI FindNoModule(LPCSTR) { return nullptr; }
+extern decltype(&FindNoModule) const importedGetModuleHandleA asm("__imp__GetModuleHandleA@4");
+decltype(&FindNoModule) const importedGetModuleHandleA = FindNoModule;

@@ -22,7 +22,7 @@ class ListBox final : public Control {
   int SelectedIndex() const;
   void Select(int index);
 
-  void Append(const std::u16string& text, std::int32_t data);
+  void Append(const std::u16string& text, std::int32_t data = 0);
   void Remove(int index);
   // Afterwards the entry stands at `to`. The selection does not follow it.
   void Move(int from, int to);

@@ -67,7 +67,7 @@ void WriteConfig(const ColumnMap& map) {
   for (const record::CategoryIndex entry : map) {
     text.append(std::to_string(entry)).append("\r\n");
   }
-  // Written over the old map and only then cut to length, so that a failed write loses nothing.
+  // Written at once over the old map and then cut to length, so that a refused write keeps it.
   auto file = platform::File::OpenToWrite(MappingFilePath());
   file.Write(text);
   file.Truncate();

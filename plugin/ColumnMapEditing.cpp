@@ -22,8 +22,7 @@ std::unique_ptr<TexcelConfigForm> CreateFilledForm(HWND owner, record::CustomFie
 }  // namespace
 
 // The dialog's message loop also runs the host's window procedures. They may raise, hence
-// TryFinally; and they want the host's x87 word, so there is no FpuGuard: nothing here uses the
-// x87.
+// TryFinally. They also expect the host's x87 word, which can stay: the dialog uses no floats.
 bool EditColumnMap(HWND owner, record::CustomFieldList customFields, const record::Locale& locale) {
   auto form = CreateFilledForm(owner, customFields, locale);
   bool saved = false;

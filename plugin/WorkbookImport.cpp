@@ -9,7 +9,8 @@ namespace {
 constexpr int MacrosDisabled = 3;
 constexpr int FirstDataRow = 2;  // row 1 holds the headings
 
-// Taken as the last index and raised again, which decides how a fractional count is rounded.
+// A server may give its count as any kind of value. It is the last index, one less, that is rounded
+// and must fit 32 bits.
 std::int64_t CountOf(const platform::AutomationValue& collection) {
   return std::int64_t{collection.Get(u"Count").Minus(1).ToInt()} + 1;
 }
@@ -82,7 +83,7 @@ std::u16string WorkbookImport::CellText(int row, int column) const {
 std::u16string WorkbookImport::Fragment(record::CategoryIndex field,
                                         std::u16string_view text) const {
   if (field < record::StandardFieldCount) {
-    return record::ConvertField(field, text, locale_);
+    return record::ConvertField(field, text, locale_);  // which gives nothing for a negative one
   }
   const auto custom = static_cast<std::size_t>(field - record::StandardFieldCount);
   return custom < customIds_.size() ? record::CustomFieldElement(customIds_[custom], text) : u"";

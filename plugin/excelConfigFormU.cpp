@@ -29,13 +29,13 @@ TexcelConfigForm::TexcelConfigForm(HWND owner)
       TntButton1(*this, {228, 327, 75, 25}, u"&OK", [this] { EndModal(ModalResult::Ok); }),
       TntButton2(*this, {309, 327, 75, 25}, u"&Cancel", [this] { EndModal(ModalResult::Cancel); }) {
   for (const record::Field& field : record::FieldTable) {
-    AppendField(std::u16string(field.label));
+    CatList.Append(std::u16string(field.label));
   }
 }
 
 void TexcelConfigForm::AppendCustomFields(const record::TWideArray& names) {
   for (const std::u16string& name : names) {
-    AppendField(name);
+    CatList.Append(name);
   }
 }
 
@@ -84,10 +84,6 @@ void TexcelConfigForm::DownBtnClick() {
   if (const int column = SelList.SelectedIndex(); column >= 0 && column < SelList.Count() - 1) {
     MoveColumn(column, column + 1);
   }
-}
-
-void TexcelConfigForm::AppendField(const std::u16string& label) {
-  CatList.Append(label, CatList.Count());
 }
 
 void TexcelConfigForm::AppendColumn(record::CategoryIndex field) {

@@ -9,7 +9,7 @@
 namespace plugin {
 
 // The column-mapping dialog. CatList offers every field at the position of its CategoryIndex, and
-// SelList names the fields of the spreadsheet's columns in order. Each entry carries its
+// SelList names the fields of the spreadsheet's columns in order. Each of its entries carries its
 // CategoryIndex, because a custom field may be named like another field.
 class TexcelConfigForm final : public platform::ModalWindow {
  public:
@@ -27,7 +27,6 @@ class TexcelConfigForm final : public platform::ModalWindow {
   void UpBtnClick();
   void DownBtnClick();
 
-  void AppendField(const std::u16string& label);
   void AppendColumn(record::CategoryIndex field);
   void MoveColumn(int from, int to);
 

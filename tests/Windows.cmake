@@ -32,11 +32,14 @@ add_executable(plugin_tests
   movies.xls.cells
 )
 target_link_libraries(plugin_tests PRIVATE host server testing)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_s_dw2-1.dll
+  OUTPUT_VARIABLE shared_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
 # Wine shows the machine's root as drive Z.
 target_compile_definitions(plugin_tests PRIVATE
   BUILT_LIBRARY="Z:$<TARGET_FILE:tabulon>"
   SAMPLE_RECORDS="Z:${CMAKE_CURRENT_SOURCE_DIR}/plugin/sample-records.txt"
   SAMPLE_WORKBOOK="Z:${CMAKE_CURRENT_BINARY_DIR}/movies.xls"
+  SHARED_RUNTIME="Z:${shared_runtime}"
   STAND_IN_LIBRARY="Z:$<TARGET_FILE:stand_in_library>"
   STAND_IN_PROGRAM="Z:$<TARGET_FILE:stand_in_program>"
   THEMED_HOST_MANIFEST="Z:${PROJECT_SOURCE_DIR}/tools/host/TrialHost.manifest"
@@ -46,7 +49,8 @@ target_compile_definitions(plugin_tests PRIVATE
 # would put that one's settings back into the registry.
 function(add_wine_test name locale)
   add_test(NAME ${name} COMMAND ${wine}/with-xvfb ${wine}/with-wine ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT LC_ALL=${locale}.UTF-8 TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT LC_ALL=${locale}.UTF-8 TIMEOUT 600
+    FAIL_REGULAR_EXPRESSION "test cases: +0 ")
 endfunction()
 
 set(wine ${PROJECT_SOURCE_DIR}/tools/wine)
@@ -58,6 +62,6 @@ foreach(locale de_DE ru_RU)
   add_wine_test(units.${locale} ${locale} ${units})
   add_wine_test(plugin.cells.${locale} ${locale} ${plugin} --test-suite=cells)
 endforeach()
-add_wine_test(trial_import en_US
-  /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tools/trial_import_test.py
+add_wine_test(commands en_US
+  /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tools/commands_test.py
   ${CMAKE_CURRENT_BINARY_DIR}/trial)

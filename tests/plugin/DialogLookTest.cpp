@@ -1,4 +1,3 @@
-#include <array>
 #include <map>
 
 #include "platform/WideText.h"
@@ -16,12 +15,6 @@ Box BoxOf(HWND control) {
   GetWindowRect(control, &area);
   MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&area), 2);
   return {area.left, area.top, area.right - area.left, area.bottom - area.top};
-}
-
-std::u16string CaptionOf(HWND window) {
-  std::array<char16_t, 100> text{};
-  GetWindowTextW(window, platform::AsWide(text.data()), text.size());
-  return text.data();
 }
 
 HFONT FontOf(HWND control) {
@@ -123,6 +116,8 @@ TEST_CASE_FIXTURE(DialogBed, "the layout is exact, centred, and grows with the t
   CHECK(std::abs(area.left + area.right - GetSystemMetrics(SM_CXSCREEN)) <= 1);
   CHECK(std::abs(area.top + area.bottom - GetSystemMetrics(SM_CYSCREEN)) <= 1);
 
+  CHECK((GetWindowLongW(session.Dialog(), GWL_STYLE) & WS_OVERLAPPEDWINDOW) ==
+        (WS_CAPTION | WS_SYSMENU));
   CHECK(CaptionOf(session.Dialog()) == std::u16string(u"MS Excel Import..."));
   CHECK(CaptionOf(session.Window(OkBtn)) == std::u16string(u"&OK"));
   CHECK(CaptionOf(session.Window(CancelBtn)) == std::u16string(u"&Cancel"));

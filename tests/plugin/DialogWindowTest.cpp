@@ -1,7 +1,6 @@
-#include <array>
-
 #include "tests/support/DialogBed.h"
 #include "tests/support/ImportPatch.h"
+#include "tests/support/WaitUntil.h"
 
 TEST_SUITE_BEGIN("window");
 
@@ -12,12 +11,6 @@ LRESULT WINAPI RefuseEntries(HWND window, UINT message, WPARAM wParam, LPARAM lP
   return message == LB_ADDSTRING || message == LB_INSERTSTRING
              ? LB_ERRSPACE
              : SendMessageW(window, message, wParam, lParam);
-}
-
-std::wstring TextOf(HWND window) {
-  std::array<wchar_t, 100> text{};
-  GetWindowTextW(window, text.data(), text.size());
-  return text.data();
 }
 
 }  // namespace
@@ -105,9 +98,11 @@ TEST_CASE_FIXTURE(DialogBed, "a full list shows the error box, and the dialog st
     session.Click(button);
     const HWND box = session.Find(L"#32770");
     REQUIRE(box != nullptr);
-    CHECK((TextOf(GetDlgItem(box, 0xFFFF)) == L"Unable to insert a line."));
+    CHECK(CaptionOf(GetDlgItem(box, 0xFFFF)) == std::u16string(u"Unable to insert a line."));
     PostMessageW(box, WM_CLOSE, 0, 0);
     WaitUntil([&] { return !IsWindow(box); });
+    session.Settle();
+    CHECK(session.Focus() == session.Window(button));
     CHECK(session.Entries(SelList) == Texts{u"Title", u"Year"});
   }
   CHECK(session.FinishWith(OkBtn) == -1);

@@ -99,4 +99,24 @@ TEST_CASE_FIXTURE(ImportBed, "the host's x87 word changes no result and is in fo
   }
 }
 
+TEST_CASE_FIXTURE(ImportBed,
+                  "wherever the host raises, Quit runs masked and the host's word returns") {
+  constexpr std::uint16_t TrapMasks = 0x3F;
+  bool raiseInCall = false;
+  SUBCASE("in the callback") { onRecord = Raise; }
+  // As when COM, waiting for another process, passes a message to one of the host's windows.
+  SUBCASE("inside an automation call") { raiseInCall = true; }
+  script = [&](const server::Request& request) {
+    CHECK((CurrentFpuWord() & TrapMasks) == TrapMasks);
+    if (raiseInCall && request.member == u"Cells") {
+      RaiseHostException();
+    }
+    return std::nullopt;
+  };
+  const ScopedFpuWord host(TrappingWord);
+  CHECK(Import() == HostException);
+  CHECK(CountCalls("call Application.Quit") == 1);
+  CHECK(CurrentFpuWord() == TrappingWord);
+}
+
 TEST_SUITE_END();

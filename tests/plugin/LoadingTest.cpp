@@ -21,27 +21,36 @@ std::size_t HeapBytesInUse() {
   return bytes;
 }
 
+// Loads the library, has it fail on a locked mapping file, and gives the failure's code.
+DWORD LoadAndFail() {
+  WriteBytes(MappingFile(), "");
+  const auto held = HoldMappingFile(GENERIC_WRITE, 0);
+  const host::Plugin plugin;
+  return OutcomeOf([&] { plugin.Configure(nullptr, nullptr); }).code;
+}
+
 }  // namespace
 
 TEST_CASE_FIXTURE(FreshHostFolder,
-                  "loading, failing and unloading again and again uses nothing up") {
-  WriteBytes(MappingFile(), "");
-  const auto held = HoldMappingFile(GENERIC_WRITE, 0);
-  const auto loadAndFail = [] {
-    const host::Plugin plugin;
-    return OutcomeOf([&] { plugin.Configure(nullptr, nullptr); }).code;
-  };
-  CHECK(loadAndFail() == ERROR_SHARING_VIOLATION);
+                  "loading, failing and unloading leave no memory and no thread slot") {
+  CHECK(LoadAndFail() == ERROR_SHARING_VIOLATION);
 
   const DWORD slotBefore = NextThreadSlot();
   const std::size_t bytesBefore = HeapBytesInUse();
   for (int round = 0; round < 20; ++round) {
-    loadAndFail();
+    LoadAndFail();
   }
   REQUIRE(bytesBefore > 0);
   CHECK(HeapBytesInUse() == bytesBefore);
   CHECK(NextThreadSlot() == slotBefore);
   CHECK(GetModuleHandleW(L"tabulon.dll") == nullptr);
+}
+
+TEST_CASE_FIXTURE(FreshHostFolder,
+                  "a failure reaches a host that has another copy of our run time") {
+  const platform::Owned<HMODULE, FreeLibrary> otherCopy(LoadLibraryA(SHARED_RUNTIME));
+  REQUIRE(otherCopy.get() != nullptr);
+  CHECK(LoadAndFail() == ERROR_SHARING_VIOLATION);
 }
 
 TEST_CASE_FIXTURE(FreshHostFolder, "the dialog leaves nothing behind and opens after a new load") {

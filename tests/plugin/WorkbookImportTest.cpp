@@ -1,8 +1,8 @@
 #include <sstream>
 
 #include "platform/Variant.h"
-#include "tests/support/DialogSession.h"
 #include "tests/support/ImportBed.h"
+#include "tests/support/WaitUntil.h"
 #include "tools/ModulePath.h"
 
 using namespace std::literals;
@@ -83,6 +83,18 @@ TEST_CASE_FIXTURE(ImportBed, "a small workbook gives exactly these records throu
                      "get Cells.Item(2, 2)",
                      "call Application.Quit()",
                  }));
+}
+
+TEST_CASE_FIXTURE(ImportBed, "Quit is asked for no result, and comes before the releases") {
+  script = [&](const server::Request& request) {
+    if (request.member == u"Quit") {
+      CHECK(request.result == nullptr);
+      CHECK(standIn.liveObjects == 3);  // application, workbook and sheet
+    }
+    return std::nullopt;
+  };
+  CHECK(Import() == Returned);
+  CHECK(CountCalls("call Application.Quit") == 1);
 }
 
 TEST_CASE_FIXTURE(ImportBed, "a name that finds no file starts nothing and reads nothing") {

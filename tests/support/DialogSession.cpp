@@ -2,12 +2,14 @@
 
 #include <shlwapi.h>
 
+#include <array>
 #include <atomic>
-#include <stdexcept>
+
+#include "platform/WideText.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
-constexpr DWORD PatienceMs = 60'000;
 constexpr const wchar_t* DialogClass = L"TexcelConfigForm";
 constexpr UINT EchoMessage = DialogSession::RaiseMessage + 1;
 
@@ -39,14 +41,10 @@ HWND CreateHostWindow(DWORD style) {
 
 }  // namespace
 
-void WaitUntil(const std::function<bool()>& condition) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > PatienceMs) {
-      throw std::runtime_error("What the test waited for did not happen.");
-    }
-    Sleep(2);
-  }
+std::u16string CaptionOf(HWND window) {
+  std::array<char16_t, 100> text{};
+  GetWindowTextW(window, platform::AsWide(text.data()), text.size());
+  return text.data();
 }
 
 DialogSession::DialogSession(std::function<int(HWND)> call) : call_(std::move(call)) {
@@ -68,14 +66,14 @@ DialogSession::~DialogSession() {
 void DialogSession::RunHost() {
   host_.hidden = CreateHostWindow(0);
   host_.disabled = CreateHostWindow(WS_VISIBLE | WS_DISABLED);
-  host_.palette = CreateHostWindow(WS_VISIBLE);
   host_.main = CreateHostWindow(WS_VISIBLE);
-  SetForegroundWindow(host_.main);
+  host_.palette = CreateHostWindow(WS_VISIBLE);
+  SetForegroundWindow(host_.palette);
 
   outcome_ = OutcomeOf([this] { result_ = call_(host_.main); });
 
   hostRestored_ = IsWindowEnabled(host_.main) && IsWindowEnabled(host_.palette) &&
-                  !IsWindowEnabled(host_.disabled) && GetActiveWindow() == host_.main;
+                  !IsWindowEnabled(host_.disabled) && GetActiveWindow() == host_.palette;
   dialogGone_ = FindWindowW(DialogClass, nullptr) == nullptr;
   for (const HWND window : {host_.main, host_.palette, host_.disabled, host_.hidden}) {
     DestroyWindow(window);

@@ -11,16 +11,15 @@
 // The dialog's controls, in tab order.
 enum Component { CatList, SelList, AddBtn, DelBtn, UpBtn, DownBtn, OkBtn, CancelBtn };
 
-// Waits for something that another thread brings about; throws if it does not come.
-void WaitUntil(const std::function<bool()>& condition);
+std::u16string CaptionOf(HWND window);
 
 // A host's thread with four windows of its own, inside a call that opens the dialog. The test's
 // thread plays the user.
 class DialogSession {
  public:
   struct HostWindows {
-    HWND main;  // the active one
-    HWND palette;
+    HWND main;
+    HWND palette;  // the active one
     HWND disabled;
     HWND hidden;
   };

@@ -1,5 +1,6 @@
-"""What `./run import` does once Wine is up: trial_import_test.py SCRATCH_FOLDER"""
+"""The user's commands. Needs Wine up: commands_test.py SCRATCH_FOLDER"""
 
+import os
 import shutil
 import subprocess
 import sys
@@ -56,6 +57,21 @@ class TrialImport(unittest.TestCase):
         self.assert_fails(
             run_import(path), f"Cannot read {path}: it is damaged, or not an .xls workbook"
         )
+
+
+class RunScript(unittest.TestCase):
+    def test_what_it_cannot_do_is_said_on_standard_error(self):
+        for words, beginning in [
+            ([], b"Usage:"),
+            (["frobnicate"], b"Usage:"),
+            (["configure"], b"The dialog needs a display"),
+        ]:
+            result = subprocess.run(
+                [ROOT / "run", *words], env={"PATH": os.defpath}, capture_output=True, check=False
+            )
+            self.assertNotEqual(result.returncode, 0)
+            self.assertEqual(result.stdout, b"")
+            self.assertTrue(result.stderr.startswith(beginning), result.stderr)
 
 
 if __name__ == "__main__":
