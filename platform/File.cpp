@@ -14,7 +14,7 @@ std::u16string IoMessage(DWORD code) {
     case ERROR_PATH_NOT_FOUND: return u"Invalid filename";
     case ERROR_TOO_MANY_OPEN_FILES: return u"Too many open files";
     case ERROR_ACCESS_DENIED: return u"File access denied";
-    default: return u"I/O error " + record::FromAscii(std::to_string(code));
+    default: return u"I/O error " + record::PrintInteger(code);
   }
 }
 

@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+using record::PrintInteger;
+
 struct TypeName {
   VARTYPE type;
   std::u16string_view name;
@@ -30,8 +32,7 @@ std::u16string NameOf(VARTYPE type) {
   const auto element = static_cast<VARTYPE>(type & VT_TYPEMASK);
   const auto known = std::ranges::find(TypeNames, element, &TypeName::type);
   std::u16string name = (type & VT_ARRAY) != 0 ? u"Array " : u"";
-  return known != TypeNames.end() ? name.append(known->name)
-                                  : name.append(record::FromAscii(std::to_string(element)));
+  return known != TypeNames.end() ? name.append(known->name) : name.append(PrintInteger(element));
 }
 
 [[noreturn]] void ThrowRefusal(HRESULT status, VARTYPE from, VARTYPE to) {
@@ -61,8 +62,6 @@ std::u16string PrintWith(Print print, Value value, VARTYPE type) {
   const Bstr owner(text);
   return std::u16string(TextOf(text));
 }
-
-std::u16string PrintInteger(long long number) { return record::FromAscii(std::to_string(number)); }
 
 std::u16string PrintFloat(long double number, char16_t decimalSeparator) {
   std::u16string text = record::FromAscii(record::FloatToStrDot(number));

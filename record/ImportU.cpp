@@ -64,8 +64,8 @@ std::u16string CustomFieldElement(std::int32_t id, std::u16string_view text) {
   if (text.empty()) {
     return {};
   }
-  return MarkupElement(u"custom", MarkupElement(u"customid", FromAscii(std::to_string(id))) +
-                                      TextElement(u"value", text));
+  return MarkupElement(u"custom",
+                       MarkupElement(u"customid", PrintInteger(id)) + TextElement(u"value", text));
 }
 
 int ParseCustomFields(CustomFieldList list, TWideArray& names, TIntArray& ids,

@@ -23,4 +23,7 @@ std::basic_string_view<Char> Trim(std::basic_string_view<Char> text) {
 // UTF-16 from text that is known to be ASCII, and so the same in every code page.
 inline std::u16string FromAscii(std::string_view text) { return {text.begin(), text.end()}; }
 
+// The decimal digits, after "-" for a negative number; the same under every locale.
+inline std::u16string PrintInteger(long long number) { return FromAscii(std::to_string(number)); }
+
 }  // namespace record
