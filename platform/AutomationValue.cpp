@@ -83,9 +83,7 @@ AutomationValue AutomationValue::Minus(int number) const {
 
 int AutomationValue::ToInt() const { return ChangeType(value_.Raw(), VT_I4).Raw().lVal; }
 
-std::u16string AutomationValue::ToText(char16_t decimalSeparator) const {
-  return platform::ToText(value_.Raw(), decimalSeparator);
-}
+PlainValue AutomationValue::ToPlain() && { return PlainValue(std::move(value_)); }
 
 IDispatch& AutomationValue::Object() const {
   const VARIANT& value = value_.Raw();

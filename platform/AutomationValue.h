@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "platform/PlainValue.h"
 #include "platform/Variant.h"
 
 namespace platform {
@@ -33,7 +34,7 @@ class AutomationValue {
 
   AutomationValue Minus(int number) const;
   int ToInt() const;
-  std::u16string ToText(char16_t decimalSeparator) const;
+  PlainValue ToPlain() &&;
 
  private:
   explicit AutomationValue(Variant value);

@@ -54,6 +54,15 @@ void CheckConversion(HRESULT status, VARTYPE from, VARTYPE to) {
   }
 }
 
+// A refusal names `toldType` as the value's type.
+Variant Convert(const VARIANT& value, VARTYPE toldType, VARTYPE type) {
+  VARIANT source = value;  // the system only reads it, but its declaration does not say so
+  Variant result;
+  CheckConversion(VariantChangeTypeEx(result.Address(), &source, LOCALE_USER_DEFAULT, 0, type),
+                  toldType, type);
+  return result;
+}
+
 // The text that one of the VarBstrFrom functions makes of a value of this type.
 template <class Value, class Print>
 std::u16string PrintWith(Print print, Value value, VARTYPE type) {
@@ -81,13 +90,7 @@ Variant Dereference(Variant value) {
   return target;
 }
 
-Variant ChangeType(const VARIANT& value, VARTYPE type) {
-  VARIANT source = value;  // the system only reads it, but its declaration does not say so
-  Variant result;
-  CheckConversion(VariantChangeTypeEx(result.Address(), &source, LOCALE_USER_DEFAULT, 0, type),
-                  value.vt, type);
-  return result;
-}
+Variant ChangeType(const VARIANT& value, VARTYPE type) { return Convert(value, value.vt, type); }
 
 std::u16string ToText(const VARIANT& value, char16_t decimalSeparator) {
   switch (value.vt) {
@@ -108,6 +111,20 @@ std::u16string ToText(const VARIANT& value, char16_t decimalSeparator) {
     case VT_BSTR: return std::u16string(TextOf(value.bstrVal));
     default: return std::u16string(TextOf(ChangeType(value, VT_BSTR).Raw().bstrVal));
   }
+}
+
+Variant DefaultValueOf(IDispatch& object) {
+  DISPPARAMS none{};
+  Variant value;
+  if (FAILED(object.Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                           value.Address(), nullptr, nullptr))) {
+    ThrowRefusal(DISP_E_TYPEMISMATCH, VT_DISPATCH, VT_BSTR);
+  }
+  return Dereference(std::move(value));
+}
+
+std::u16string DefaultValueToText(const VARIANT& value) {
+  return std::u16string(TextOf(Convert(value, VT_DISPATCH, VT_BSTR).Raw().bstrVal));
 }
 
 }  // namespace platform

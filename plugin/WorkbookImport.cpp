@@ -63,7 +63,8 @@ void WorkbookImport::ReadRow(int row) {
   record_ = record::FrameOpening();
   const int lastColumn = LastColumnToRead();
   for (int column = 1; column <= lastColumn; ++column) {
-    record_ += Fragment(columnMap_[static_cast<std::size_t>(column - 1)], CellText(row, column));
+    const platform::PlainValue cell = sheet_.Get(u"Cells").Get(u"Item", row, column).ToPlain();
+    record_ += Fragment(columnMap_[static_cast<std::size_t>(column - 1)], cell);
   }
   record_ += record::FrameClosing();
 }
@@ -74,14 +75,14 @@ int WorkbookImport::LastColumnToRead() const {
   return static_cast<int>(std::clamp<std::int64_t>(lastUsed, 0, std::ssize(columnMap_)));
 }
 
-std::u16string WorkbookImport::CellText(int row, int column) const {
-  std::u16string text = sheet_.Get(u"Cells").Get(u"Item", row, column).ToText(decimalSeparator_);
-  std::erase(text, u'\0');  // it would end the zero-terminated record in mid-element
-  return text;
-}
-
 std::u16string WorkbookImport::Fragment(record::CategoryIndex field,
-                                        std::u16string_view text) const {
+                                        const platform::PlainValue& cell) const {
+  // A date or a time may not survive being printed under the user's locale and read back.
+  if (const auto fragment = record::ConvertTypedField(field, cell.Typed())) {
+    return *fragment;
+  }
+  std::u16string text = cell.ToText(decimalSeparator_);
+  std::erase(text, u'\0');  // it would end the zero-terminated record in mid-element
   if (field < record::StandardFieldCount) {
     return record::ConvertField(field, text, locale_);  // which gives nothing for a negative one
   }

@@ -26,8 +26,7 @@ class WorkbookImport {
   void EnterSheet(int number);
   void ReadRow(int row);
   int LastColumnToRead() const;
-  std::u16string CellText(int row, int column) const;
-  std::u16string Fragment(record::CategoryIndex field, std::u16string_view text) const;
+  std::u16string Fragment(record::CategoryIndex field, const platform::PlainValue& cell) const;
 
   const record::Locale& locale_;
   char16_t decimalSeparator_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
+#include <cmath>
 
 #include "record/Scanner.h"
 
@@ -16,6 +16,10 @@ struct Date {
 };
 
 constexpr Date DayZero{1899, 12, 30};
+
+// 0100-01-01 and 9999-12-31, counted from day zero.
+constexpr int FirstDay = -657'434;
+constexpr int LastDay = 2'958'465;
 
 enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
@@ -73,10 +77,13 @@ std::optional<Date> ReadDate(std::string_view text, const LocaleSettings& settin
                                           : Date{year, first->value, second->value};
 }
 
+std::chrono::year_month_day InCalendar(const Date& date) {
+  return std::chrono::year(date.year) / date.month / date.day;
+}
+
 bool Exists(const Date& date) {
   // The calendar's types keep only a byte of the month and the day, so those are bounded first.
-  return date.year >= 1 && date.month <= 12 && date.day <= 31 &&
-         (std::chrono::year(date.year) / date.month / date.day).ok();
+  return date.year >= 1 && date.month <= 12 && date.day <= 31 && InCalendar(date).ok();
 }
 
 std::string ZeroPadded(int number, std::size_t width) {
@@ -84,12 +91,27 @@ std::string ZeroPadded(int number, std::size_t width) {
   return std::string(width - std::min(width, digits.size()), '0').append(digits);
 }
 
+std::string Print(const Date& date) {
+  return ZeroPadded(date.year, 4) + '-' + ZeroPadded(date.month, 2) + '-' + ZeroPadded(date.day, 2);
+}
+
 }  // namespace
 
 std::string NormalizeDate(std::string_view text, const LocaleSettings& settings, int currentYear) {
   const std::optional<Date> read = ReadDate(text, settings, currentYear);
-  const Date date = read && Exists(*read) ? *read : DayZero;
-  return ZeroPadded(date.year, 4) + '-' + ZeroPadded(date.month, 2) + '-' + ZeroPadded(date.day, 2);
+  return Print(read && Exists(*read) ? *read : DayZero);
+}
+
+std::optional<std::string> DaysToDate(double days) {
+  // Towards zero: before day zero too, the fraction counts forward from the day's beginning.
+  const double day = std::trunc(days);
+  if (std::isnan(day) || day < FirstDay || day > LastDay) {
+    return std::nullopt;
+  }
+  const std::chrono::year_month_day date =
+      std::chrono::sys_days(InCalendar(DayZero)) + std::chrono::days(static_cast<int>(day));
+  return Print({int{date.year()}, static_cast<int>(unsigned{date.month()}),
+                static_cast<int>(unsigned{date.day()})});
 }
 
 }  // namespace record

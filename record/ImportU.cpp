@@ -16,6 +16,8 @@ namespace {
 constexpr std::u16string_view PersonSeparators = u",/\\;|";
 constexpr std::u16string_view EndOfCustomFields = u"\x0008";
 
+bool IsStandard(CategoryIndex index) { return index >= 0 && index < StandardFieldCount; }
+
 std::u16string PersonListElement(std::u16string_view tag, std::u16string_view text,
                                  const Locale& locale) {
   TWideArray names;
@@ -40,6 +42,18 @@ std::string Normalize(Conversion conversion, std::string_view text, const Locale
   }
 }
 
+std::optional<std::string> NormalizeTyped(Conversion conversion, TypedValue value) {
+  if (conversion == Conversion::Date && value.kind == TypedValue::Kind::Date) {
+    return DaysToDate(value.number);
+  }
+  // The spreadsheet application hands a time without a date over as a plain number.
+  if (conversion == Conversion::Minutes && value.kind != TypedValue::Kind::Other &&
+      value.number > 0 && value.number < 1) {
+    return TimeToMinutes(value.number);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::u16string FrameOpening() { return OpeningTag(u"xml") + OpeningTag(u"movie"); }
@@ -47,7 +61,7 @@ std::u16string FrameOpening() { return OpeningTag(u"xml") + OpeningTag(u"movie")
 std::u16string FrameClosing() { return ClosingTag(u"movie") + ClosingTag(u"xml"); }
 
 std::u16string ConvertField(CategoryIndex index, std::u16string_view text, const Locale& locale) {
-  if (text.empty() || index < 0 || index >= StandardFieldCount) {
+  if (text.empty() || !IsStandard(index)) {
     return {};
   }
   const Field& field = FieldTable[static_cast<std::size_t>(index)];
@@ -58,6 +72,15 @@ std::u16string ConvertField(CategoryIndex index, std::u16string_view text, const
       return TextElement(field.tag,
                          FromAscii(Normalize(field.conversion, locale.ToCodePage(text), locale)));
   }
+}
+
+std::optional<std::u16string> ConvertTypedField(CategoryIndex index, TypedValue value) {
+  if (!IsStandard(index)) {
+    return std::nullopt;
+  }
+  const Field& field = FieldTable[static_cast<std::size_t>(index)];
+  const std::optional<std::string> text = NormalizeTyped(field.conversion, value);
+  return text ? std::optional(TextElement(field.tag, FromAscii(*text))) : std::nullopt;
 }
 
 std::u16string CustomFieldElement(std::int32_t id, std::u16string_view text) {

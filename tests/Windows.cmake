@@ -18,6 +18,7 @@ add_custom_command(OUTPUT movies.xls.cells
 add_executable(plugin_tests
   plugin/CellTextTest.cpp
   plugin/ConfigureTest.cpp
+  plugin/DateAndTimeCellTest.cpp
   plugin/DialogLookTest.cpp
   plugin/DialogWindowTest.cpp
   plugin/ExportsTest.cpp
@@ -60,8 +61,9 @@ add_wine_test(units.en_US en_US ${units})
 add_wine_test(plugin.en_US en_US ${plugin})
 foreach(locale de_DE ru_RU)
   add_wine_test(units.${locale} ${locale} ${units})
-  add_wine_test(plugin.cells.${locale} ${locale} ${plugin} --test-suite=cells)
+  add_wine_test(plugin.cells.${locale} ${locale} ${plugin} --test-suite=cells,dates)
 endforeach()
+add_wine_test(plugin.dates.sk_SK sk_SK ${plugin} --test-suite=dates)
 add_wine_test(commands en_US
   /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tools/commands_test.py
   ${CMAKE_CURRENT_BINARY_DIR}/trial)

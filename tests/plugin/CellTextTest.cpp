@@ -61,12 +61,12 @@ TEST_CASE_FIXTURE(ImportBed, "a value of each kind becomes its text") {
 
 TEST_CASE_FIXTURE(ImportBed, "typed cells give the same record under every locale") {
   WriteBytes(MappingFile(), "9\r\n16\r\n18\r\n32\r\n43\r\n");
-  standIn.workbook = {DataSheet(
-      {{7.25, server::Date{39447}, server::Date{14.5 / 24}, true, server::Date{39447.5}}})};
+  standIn.workbook = {
+      DataSheet({{7.25, server::Date{39447}, 14.5 / 24, true, server::Date{39447.5}}})};
   CHECK(Import() == Returned);
   CHECK(records == Texts{Record(Element(u"rating", u"7.25") + Element(u"dateadded", u"2007-12-31") +
                                 Element(u"length", u"870") + Element(u"wish", u"-1") +
-                                Element(u"viewdate", u"1899-12-30"))});
+                                Element(u"viewdate", u"2007-12-31"))});
 }
 
 TEST_CASE_FIXTURE(ImportBed, "the separators are those of the moment of loading") {

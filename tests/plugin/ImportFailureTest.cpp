@@ -1,5 +1,7 @@
 // Wine has no message for most COM statuses, so they appear here as "OLE error" and their number.
 
+#include <limits>
+
 #include "platform/Variant.h"
 #include "tests/support/ImportBed.h"
 
@@ -113,6 +115,24 @@ TEST_CASE_FIXTURE(ImportBed, "an answer of the wrong kind is a failure, not a cr
   Answer(u"Rows", u"Count", platform::Variant(1e10).Raw());
   CHECK(Import() ==
         Outcome{"Overflow while converting variant of type (Double) into type (Integer)"});
+}
+
+TEST_CASE_FIXTURE(ImportBed, "an impossible date or an error fails under a date field and Length") {
+  using server::Date;
+  const Outcome noDay{"Invalid variant operation: Invalid parameter", 0x80070057};
+  for (const char* map : {"16", "18"}) {
+    WriteBytes(MappingFile(), map);
+    for (const auto& row : Table<server::Cell, Outcome>{
+             {Date{-657435}, noDay},
+             {Date{2958466}, noDay},
+             {Date{std::numeric_limits<double>::infinity()}, noDay},
+             {server::CellError{2042},
+              {"Could not convert variant of type (Dispatch) into type (OleStr)"}}}) {
+      standIn.workbook = {DataSheet({{row.first}})};
+      CHECK(Import() == row.second);
+      CHECK(CountCalls("get Cell.Value") == 1);
+    }
+  }
 }
 
 TEST_CASE_FIXTURE(ImportBed, "a server that cannot be created is named in the message") {

@@ -52,8 +52,8 @@ TEST_CASE_FIXTURE(ImportBed, "a small workbook gives exactly these records throu
     calls = Lines(ReadBytes(log));
   }
 
-  // The system, not the library, asks a cell for its value.
-  CHECK(std::erase_if(calls, [](auto& call) { return call.starts_with("get Cell.Value"); }) == 2);
+  // A cell's default value needs no lookup, and is asked for in the user's default locale.
+  CHECK(std::erase(calls, "get Cell.Value() in locale 1024") == 2);
   CHECK(records ==
         Texts{u"<xml><movie><title>Я</title>\r\n<year>1983</year>\r\n</movie>\r\n</xml>\r\n"});
   CHECK(calls == WithLookups({
