@@ -5,7 +5,7 @@ import shutil
 import subprocess
 import sys
 import unittest
-from datetime import date
+from datetime import date, time
 from pathlib import Path
 
 import xlwt
@@ -35,18 +35,20 @@ class TrialImport(unittest.TestCase):
         self.assertEqual(result.stdout, (ROOT / "tests/plugin/sample-records.txt").read_bytes())
 
     def test_the_saved_map_meets_the_cells_types_and_range_up_to_a_failure(self):
-        (FOLDER / "Plugins/excelconf.cfg").write_bytes(b"1\r\n16\r\n42\r\n")
+        (FOLDER / "Plugins/excelconf.cfg").write_bytes(b"1\r\n16\r\n42\r\n15\r\n")
         book = xlwt.Workbook()
         book.dates_1904 = True
         sheet = book.add_sheet("From B3")
         sheet.write(2, 1, date(2007, 12, 31), xlwt.easyxf(num_format_str="D-MMM-YY"))
+        sheet.write(2, 3, time(1, 30), xlwt.easyxf(num_format_str="h:mm"))
         sheet.write(3, 2, "not\nyet")
         book.save(FOLDER / "my films.xls")
 
         result = run_import(FOLDER / "my films.xls")
         self.assertEqual(
             result.stdout,
-            b"<xml><movie><dateadded>2007-12-31</dateadded>\r\n</movie>\r\n</xml>\r\n",
+            b"<xml><movie><dateadded>2007-12-31</dateadded>\r\n"
+            b"<comment>0.0625</comment>\r\n</movie>\r\n</xml>\r\n",
         )
         self.assert_fails(result, "Import failed: 'not yet' is not a valid boolean value")
 

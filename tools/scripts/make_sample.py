@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes samples/movies.xls, whose films and people are made up, and its mapping file."""
 
-from datetime import date
+from datetime import date, time
 from pathlib import Path
 
 import xlwt
@@ -14,11 +14,11 @@ COLUMNS = {
 
 SHEETS = {
     "Films": [
-        ["Up & Down", 1983, 7.5, date(2007, 12, 31), "1:56",
+        ["Up & Down", 1983, 7.5, date(2007, 12, 31), time(1, 56),
          "1,5 GB", True, "Ann One; Bob Two", "Better than <most>", "A3"],
-        ["Тихая гавань", 2004, 8.25, date(2019, 3, 8), "2:05",
+        ["Тихая гавань", 2004, 8.25, date(2019, 3, 8), time(2, 5),
          "700 MB", "no", "Вера Соколова", "Подарок от Лены", "Б1"],
-        ["雨の図書館", 2016, 6, date(2024, 2, 29), "1:28",
+        ["雨の図書館", 2016, 6, date(2024, 2, 29), time(1, 28),
          "4.37 GB", "yes", "森田 葵 / Zoë Müller", "With subtitles", 12],
     ],
     "Shorts": [
@@ -26,16 +26,20 @@ SHEETS = {
     ],
 }
 
+STYLES = {
+    date: xlwt.easyxf(num_format_str="YYYY-MM-DD"),
+    time: xlwt.easyxf(num_format_str="h:mm"),
+}
+
 
 def write_workbook(path):
     book = xlwt.Workbook()
-    date_style = xlwt.easyxf(num_format_str="YYYY-MM-DD")
     for name, rows in SHEETS.items():
         sheet = book.add_sheet(name)
         for row, values in enumerate([COLUMNS, *rows]):
             for column, value in enumerate(values):
-                if isinstance(value, date):
-                    sheet.write(row, column, value, date_style)
+                if type(value) in STYLES:
+                    sheet.write(row, column, value, STYLES[type(value)])
                 elif value is not None:
                     sheet.write(row, column, value)
     book.save(path)

@@ -24,9 +24,11 @@ def cell_words(cell, counts_from_1904):
             return ["T", len(units), *units]
         case xlrd.XL_CELL_NUMBER:
             return ["N", cell.value]
+        case xlrd.XL_CELL_DATE if cell.value < 1:
+            # The real server hands a time without a day over as a plain number.
+            return ["N", cell.value]
         case xlrd.XL_CELL_DATE:
-            has_day = cell.value >= 1
-            return ["D", cell.value + (DAYS_BEFORE_1904 if counts_from_1904 and has_day else 0)]
+            return ["D", cell.value + (DAYS_BEFORE_1904 if counts_from_1904 else 0)]
         case xlrd.XL_CELL_BOOLEAN:
             return ["B", cell.value]
         case xlrd.XL_CELL_ERROR:
