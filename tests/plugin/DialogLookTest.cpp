@@ -34,8 +34,9 @@ int WINAPI DenseScreenCaps(HDC device, int index) {
 }
 
 // The pixels of each colour that the button shows, counted from the middle of its glyph.
-std::map<COLORREF, std::vector<POINT>> GlyphPixels(HWND button) {
+std::map<COLORREF, std::vector<POINT>> GlyphPixels(const DialogSession& session, HWND button) {
   RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  session.Settle();  // RedrawWindow does not wait if the dialog's thread has begun to paint already
   std::map<COLORREF, std::vector<POINT>> pixels;
   const HDC canvas = GetDC(button);
   for (int y = -8; y < 8; ++y) {
@@ -131,12 +132,12 @@ TEST_CASE_FIXTURE(DialogBed, "the arrows are red on the button's face, and grey 
     for (const auto& row : Table<Component, std::string>{
              {AddBtn, "right"}, {DelBtn, "left"}, {UpBtn, "up"}, {DownBtn, "down"}}) {
       const HWND button = session.Window(row.first);
-      auto normal = GlyphPixels(button);
+      auto normal = GlyphPixels(session, button);
       CHECK(DirectionOf(normal[RGB(255, 0, 0)]) == row.second);
       CHECK(normal[RGB(128, 128, 0)].empty());
 
       EnableWindow(button, FALSE);
-      auto disabled = GlyphPixels(button);
+      auto disabled = GlyphPixels(session, button);
       CHECK(disabled[RGB(255, 0, 0)].empty());
       CHECK(disabled[RGB(127, 127, 127)].size() == normal[RGB(0, 0, 0)].size());
     }

@@ -96,8 +96,8 @@ TEST_CASE_FIXTURE(DialogBed, "a full list shows the error box, and the dialog st
   const ImportPatch patch(plugin.Module(), "SendMessageW", RefuseEntries);
   for (const Component button : {AddBtn, UpBtn}) {
     session.Click(button);
-    const HWND box = session.Find(L"#32770");
-    REQUIRE(box != nullptr);
+    HWND box = nullptr;  // it may handle messages before it is shown
+    WaitUntil([&] { return (box = session.Find(L"#32770")) != nullptr; });
     CHECK(CaptionOf(GetDlgItem(box, 0xFFFF)) == std::u16string(u"Unable to insert a line."));
     PostMessageW(box, WM_CLOSE, 0, 0);
     WaitUntil([&] { return !IsWindow(box); });

@@ -48,8 +48,11 @@ TEST_CASE_FIXTURE(ImportBed, "a small workbook gives exactly these records throu
     running.reset();
     server::RegisterProgram(absolute(program));
     CHECK(Import() == Returned);
-    WaitUntil([&] { return exists(log); });  // it appears when no object is left alive
-    calls = Lines(ReadBytes(log));
+    // The log appears when no object is left alive, a moment before it can be opened.
+    WaitUntil([&] {
+      calls = Lines(ReadBytes(log));
+      return !calls.empty();
+    });
   }
 
   // A cell's default value needs no lookup, and is asked for in the user's default locale.
