@@ -9,7 +9,7 @@ const std::u16string Filter = u"MS Excel Files|*.xls";
 }  // namespace
 
 TEST_CASE_FIXTURE(DialogBed, "the dialog offers every field and shows the saved map closed up") {
-  WriteBytes(MappingFile(), "1\r\n-1\r\n44\r\n50\r\nforty\r\n49\r\n");
+  WriteBytes(MappingFile(), "0\r\n1\r\n-1\r\n44\r\n50\r\nforty\r\n49\r\n");
   DialogSession session = Configure(
       u"棚 Полка\0"
       u"7\0"
@@ -28,11 +28,11 @@ TEST_CASE_FIXTURE(DialogBed, "the dialog offers every field and shows the saved 
               u"Studios",     u"Tags",          u"Viewed",         u"Viewed Date",
               u"Directors",   u"Writers",       u"Producers",      u"Composers",
               u"Actors",      u"棚 Полка"});
-  CHECK(session.Entries(SelList) == Texts{u"Title", u"Directors", u"棚 Полка"});
+  CHECK(session.Entries(SelList) == Texts{u"ID", u"Title", u"Directors", u"棚 Полка"});
   CHECK(session.Selected(CatList) == -1);
   CHECK(session.Selected(SelList) == -1);
   CHECK(session.FinishWith(OkBtn) == -1);
-  CHECK(ReadBytes(MappingFile()) == "1\r\n44\r\n49\r\n");
+  CHECK(ReadBytes(MappingFile()) == "0\r\n1\r\n44\r\n49\r\n");
 }
 
 TEST_CASE_FIXTURE(DialogBed, "fields are added, refused, moved and removed") {
@@ -43,27 +43,27 @@ TEST_CASE_FIXTURE(DialogBed, "fields are added, refused, moved and removed") {
     CHECK(session.Selected(SelList) == selected);
   };
   press(AddBtn, {}, -1);
-  for (const int field : {1, 4, 1, 34}) {
+  for (const int field : {1, 4, 1, 0}) {
     session.Add(field);
   }
   for (const Component button : {DelBtn, UpBtn, DownBtn}) {
-    press(button, {u"Title", u"Year", u"Genres"}, -1);
+    press(button, {u"Title", u"Year", u"ID"}, -1);
   }
 
   session.Select(SelList, 1);
-  press(UpBtn, {u"Year", u"Title", u"Genres"}, 0);
-  press(UpBtn, {u"Year", u"Title", u"Genres"}, 0);
-  press(DownBtn, {u"Title", u"Year", u"Genres"}, 1);
-  press(DownBtn, {u"Title", u"Genres", u"Year"}, 2);
-  press(DownBtn, {u"Title", u"Genres", u"Year"}, 2);
+  press(UpBtn, {u"Year", u"Title", u"ID"}, 0);
+  press(UpBtn, {u"Year", u"Title", u"ID"}, 0);
+  press(DownBtn, {u"Title", u"Year", u"ID"}, 1);
+  press(DownBtn, {u"Title", u"ID", u"Year"}, 2);
+  press(DownBtn, {u"Title", u"ID", u"Year"}, 2);
 
   session.Select(CatList, 48);
-  press(AddBtn, {u"Title", u"Genres", u"Year", u"Actors"}, 2);
-  press(DelBtn, {u"Title", u"Genres", u"Actors"}, -1);
+  press(AddBtn, {u"Title", u"ID", u"Year", u"Actors"}, 2);
+  press(DelBtn, {u"Title", u"ID", u"Actors"}, -1);
   session.Click(AddBtn, WM_LBUTTONDBLCLK);  // the last field repeats, and a quick click counts
 
   CHECK(session.FinishWith(OkBtn) == -1);
-  CHECK(ReadBytes(MappingFile()) == "1\r\n34\r\n48\r\n48\r\n");
+  CHECK(ReadBytes(MappingFile()) == "1\r\n0\r\n48\r\n48\r\n");
 }
 
 TEST_CASE_FIXTURE(DialogBed,

@@ -11,6 +11,17 @@ int Raise() {
   return 1;
 }
 
+// Automation strings live on the process's heap, which WatchedHeap does not see.
+std::size_t ProcessHeapBytes() {
+  std::size_t bytes = 0;
+  HeapLock(GetProcessHeap());
+  for (PROCESS_HEAP_ENTRY block{}; HeapWalk(GetProcessHeap(), &block);) {
+    bytes += (block.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? block.cbData : 0;
+  }
+  HeapUnlock(GetProcessHeap());
+  return bytes;
+}
+
 }  // namespace
 
 TEST_CASE_FIXTURE(ImportBed, "only a zero from the callback ends the import") {
@@ -74,6 +85,15 @@ TEST_CASE_FIXTURE(ImportBed, "memory may run out at any moment of an import") {
   CHECK(records.size() == 1);
 }
 
+TEST_CASE_FIXTURE(ImportBed, "the text of a cell is given back") {
+  const std::u16string text(30'000, u'x');
+  standIn.workbook = {DataSheet({server::Row(20, text)})};
+  CHECK(Import() == Returned);  // fills the system's caches
+  const std::size_t before = ProcessHeapBytes();
+  CHECK(Import() == Returned);
+  CHECK(ProcessHeapBytes() < before + text.size());
+}
+
 TEST_CASE_FIXTURE(ImportBed, "the host's x87 word changes no result and is in force for the host") {
   WriteBytes(MappingFile(), "9\r\n42\r\n");
   standIn.workbook = {DataSheet({{u"123456.789012345", u"yes"}, {u"1e4999", u"no"}})};
@@ -87,12 +107,17 @@ TEST_CASE_FIXTURE(ImportBed, "the host's x87 word changes no result and is in fo
 
   for (const std::uint16_t word : {TrappingWord, CrudeWord}) {
     const ScopedFpuWord host(word);
+    const std::uint16_t changedWord = word == CrudeWord ? TrappingWord : CrudeWord;
     onRecord = [&] {
       CHECK(CurrentFpuWord() == word);
-      return expected == HostException && records.size() == 2 ? Raise() : 1;
+      if (records.size() < 2) {
+        return 1;
+      }
+      LoadFpuWord(changedWord);
+      return expected == HostException ? Raise() : 1;
     };
     CHECK(Import() == expected);
-    CHECK(CurrentFpuWord() == word);
+    CHECK(CurrentFpuWord() == changedWord);
     CHECK(records ==
           Texts{Record(Element(u"rating", u"123456.789012345") + Element(u"viewed", u"-1")),
                 Record(Element(u"rating", u"0") + Element(u"viewed", u"0"))});

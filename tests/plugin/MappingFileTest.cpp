@@ -16,6 +16,11 @@ BOOL WINAPI FailTransfer(HANDLE, void*, DWORD, DWORD* count, OVERLAPPED*) {
   return FALSE;
 }
 
+BOOL WINAPI ReportShortWrite(HANDLE, const void*, DWORD size, DWORD* count, OVERLAPPED*) {
+  *count = size - 1;
+  return TRUE;
+}
+
 BOOL WINAPI CloseAndFail(HANDLE file) {
   CloseHandle(file);
   SetLastError(ERROR_NETNAME_DELETED);
@@ -96,6 +101,10 @@ TEST_CASE_FIXTURE(DialogBed, "a failed save reaches the host and keeps the old m
   SUBCASE("the disk is full") {
     injectedError = ERROR_DISK_FULL;
     const ImportPatch patch(plugin.Module(), "WriteFile", FailTransfer);
+    session.FinishWith(OkBtn, {"I/O error 112", 112});
+  }
+  SUBCASE("the write comes up short") {
+    const ImportPatch patch(plugin.Module(), "WriteFile", ReportShortWrite);
     session.FinishWith(OkBtn, {"I/O error 112", 112});
   }
   CHECK(ReadBytes(MappingFile()) == "1\r\n4\r\n");

@@ -137,7 +137,7 @@ TEST_CASE_FIXTURE(ImportBed, "a used range that does not begin in A1 loses no ro
     sheet.rows.push_back({u"B", u"C", title});
     expected.push_back(TitleRecord(title));
   }
-  standIn.workbook = {sheet};
+  standIn.workbook = {{.rows = {{u"A1"}}}, sheet};  // each sheet has a beginning of its own
   CHECK(Import() == Returned);
   CHECK(records == expected);
   CHECK(CountCalls("get Cells.Item") == 5 * 4);

@@ -78,11 +78,12 @@ TEST_CASE("each of the 49 fields has its tag and its conversion") {
     CHECK(ConvertField(index++, record::FromAscii(TellingText), *locale) ==
           Element(field.tag, field.value));
   }
+  std::string persons;
+  for (const char* name : {"F", "E", "D", "C", "Bob", "Ann"}) {
+    persons.append("<person><name>").append(name).append("</name>\r\n</person>\r\n");
+  }
   for (const char* tag : {"directors", "writers", "producers", "composers", "actors"}) {
-    CHECK(ConvertField(index++, u"AC/DC", *locale) ==
-          Element(tag,
-                  "<person><name>DC</name>\r\n</person>\r\n"
-                  "<person><name>AC</name>\r\n</person>\r\n"));
+    CHECK(ConvertField(index++, u"Ann, Bob/C\\D;E|F", *locale) == Element(tag, persons));
   }
 }
 

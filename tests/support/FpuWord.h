@@ -13,16 +13,16 @@ inline std::uint16_t CurrentFpuWord() {
   return word;
 }
 
+inline void LoadFpuWord(std::uint16_t word) { asm volatile("fnclex; fldcw %0" : : "m"(word)); }
+
 // Keeps an x87 control word in force while it lives.
 class ScopedFpuWord {
  public:
-  explicit ScopedFpuWord(std::uint16_t word) { Load(word); }
+  explicit ScopedFpuWord(std::uint16_t word) { LoadFpuWord(word); }
   ScopedFpuWord(const ScopedFpuWord&) = delete;
   ScopedFpuWord& operator=(const ScopedFpuWord&) = delete;
-  ~ScopedFpuWord() { Load(before_); }
+  ~ScopedFpuWord() { LoadFpuWord(before_); }
 
  private:
-  static void Load(std::uint16_t word) { asm volatile("fnclex; fldcw %0" : : "m"(word)); }
-
   std::uint16_t before_ = CurrentFpuWord();
 };
