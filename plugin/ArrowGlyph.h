@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GlyphButton.h"
+#include "platform/window/GlyphButton.h"
 
 namespace plugin {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/TryFinally.h"
+#include "platform/edge/TryFinally.h"
 #include "plugin/excelConfigFormU.h"
 
 namespace plugin {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/FpuGuard.h"
 #include "platform/Paths.h"
-#include "platform/TryFinally.h"
+#include "platform/edge/FpuGuard.h"
+#include "platform/edge/TryFinally.h"
 #include "plugin/WorkbookImport.h"
 
 namespace plugin {

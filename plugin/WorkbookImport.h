@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/AutomationValue.h"
+#include "platform/automation/AutomationValue.h"
 #include "plugin/ColumnMap.h"
 #include "record/ImportU.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/GlyphButton.h"
-#include "platform/ListBox.h"
-#include "platform/ModalWindow.h"
+#include "platform/window/GlyphButton.h"
+#include "platform/window/ListBox.h"
+#include "platform/window/ModalWindow.h"
 #include "plugin/ColumnMap.h"
 #include "record/Arrays.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/HostEdge.h"
 #include "platform/WindowsLocale.h"
+#include "platform/edge/HostEdge.h"
 #include "plugin/ColumnMap.h"
 #include "plugin/ColumnMapEditing.h"
 #include "plugin/RecordDelivery.h"

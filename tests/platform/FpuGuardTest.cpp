@@ -1,6 +1,6 @@
 // Matters most in the native build: the emulator that may run the Windows one never traps.
 
-#include "platform/FpuGuard.h"
+#include "platform/edge/FpuGuard.h"
 #include "record/FloatText.h"
 #include "tests/support/FpuWord.h"
 #include "tests/support/Testing.h"

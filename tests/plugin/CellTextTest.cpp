@@ -4,7 +4,7 @@
 #include <limits>
 #include <new>
 
-#include "platform/Variant.h"
+#include "platform/automation/Variant.h"
 #include "tests/support/ImportBed.h"
 
 TEST_SUITE_BEGIN("cells");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Variant.h"
+#include "platform/automation/Variant.h"
 #include "record/Text.h"
 #include "tests/support/ImportBed.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/Variant.h"
+#include "platform/automation/Variant.h"
 #include "tests/support/ImportBed.h"
 
 TEST_SUITE_BEGIN("failures");

@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "platform/Variant.h"
+#include "platform/automation/Variant.h"
 #include "tests/support/ImportBed.h"
 #include "tests/support/WaitUntil.h"
 #include "tools/ModulePath.h"

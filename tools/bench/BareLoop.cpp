@@ -5,7 +5,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "platform/Variant.h"
+#include "platform/automation/Variant.h"
 
 namespace bench {
 namespace {

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/AutomationValue.h"
+#include "platform/automation/AutomationValue.h"
 #include "tools/ComApartment.h"
 #include "tools/ModulePath.h"
 #include "tools/bench/BareLoop.h"

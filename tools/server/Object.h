@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/Variant.h"
+#include "platform/automation/Variant.h"
 #include "tools/server/Server.h"
 
 namespace server {

@@ -1,6 +1,6 @@
 #include "tools/server/Request.h"
 
-#include "platform/Variant.h"
+#include "platform/automation/Variant.h"
 #include "tools/Utf8.h"
 
 namespace server {

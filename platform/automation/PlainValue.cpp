@@ -1,6 +1,6 @@
-#include "platform/PlainValue.h"
+#include "platform/automation/PlainValue.h"
 
-#include "platform/VariantConversion.h"
+#include "platform/automation/VariantConversion.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Variant.h"
+#include "platform/automation/Variant.h"
 
 namespace platform {
 

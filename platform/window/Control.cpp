@@ -1,7 +1,7 @@
-#include "platform/Control.h"
+#include "platform/window/Control.h"
 
-#include "platform/ModalWindow.h"
 #include "platform/SystemFailure.h"
+#include "platform/window/ModalWindow.h"
 
 namespace platform {
 namespace {

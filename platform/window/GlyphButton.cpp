@@ -1,4 +1,4 @@
-#include "platform/GlyphButton.h"
+#include "platform/window/GlyphButton.h"
 
 #include <uxtheme.h>
 #include <vssym32.h>

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "platform/PlainValue.h"
-#include "platform/Variant.h"
+#include "platform/automation/PlainValue.h"
+#include "platform/automation/Variant.h"
 
 namespace platform {
 

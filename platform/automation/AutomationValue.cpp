@@ -1,9 +1,9 @@
-#include "platform/AutomationValue.h"
+#include "platform/automation/AutomationValue.h"
 
 #include <array>
 
 #include "platform/SystemFailure.h"
-#include "platform/VariantConversion.h"
+#include "platform/automation/VariantConversion.h"
 #include "record/Failure.h"
 
 namespace platform {

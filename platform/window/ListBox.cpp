@@ -1,8 +1,8 @@
-#include "platform/ListBox.h"
+#include "platform/window/ListBox.h"
 
 #include <algorithm>
 
-#include "platform/ModalWindow.h"
+#include "platform/window/ModalWindow.h"
 #include "record/Failure.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Variant.h"
+#include "platform/automation/Variant.h"
 #include "record/TypedValue.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "platform/FailureReport.h"
+#include "platform/edge/FailureReport.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ScaledFont.h"
+#include "platform/window/ScaledFont.h"
 
 #include "platform/SystemFailure.h"
 #include "platform/WideText.h"

@@ -1,4 +1,4 @@
-#include "platform/VariantConversion.h"
+#include "platform/automation/VariantConversion.h"
 
 #include <algorithm>
 #include <array>

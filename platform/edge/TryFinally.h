@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "platform/HostEdge.h"
+#include "platform/edge/HostEdge.h"
 
 namespace platform {
 

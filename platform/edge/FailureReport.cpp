@@ -1,4 +1,4 @@
-#include "platform/FailureReport.h"
+#include "platform/edge/FailureReport.h"
 
 #include <new>
 #include <stdexcept>

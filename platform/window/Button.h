@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/Control.h"
+#include "platform/window/Control.h"
 
 namespace platform {
 

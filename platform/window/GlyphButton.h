@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Button.h"
+#include "platform/window/Button.h"
 
 namespace platform {
 

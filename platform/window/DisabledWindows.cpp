@@ -1,4 +1,4 @@
-#include "platform/DisabledWindows.h"
+#include "platform/window/DisabledWindows.h"
 
 #include <new>
 

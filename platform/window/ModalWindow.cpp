@@ -1,10 +1,10 @@
-#include "platform/ModalWindow.h"
+#include "platform/window/ModalWindow.h"
 
 #include <array>
 
-#include "platform/Control.h"
-#include "platform/FailureReport.h"
 #include "platform/SystemFailure.h"
+#include "platform/edge/FailureReport.h"
+#include "platform/window/Control.h"
 
 namespace platform {
 namespace {

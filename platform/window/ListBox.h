@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Control.h"
+#include "platform/window/Control.h"
 
 namespace platform {
 

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "platform/DisabledWindows.h"
 #include "platform/Owned.h"
-#include "platform/ScaledFont.h"
-#include "platform/WindowClass.h"
+#include "platform/window/DisabledWindows.h"
+#include "platform/window/ScaledFont.h"
+#include "platform/window/WindowClass.h"
 
 namespace platform {
 
