@@ -38,9 +38,8 @@ class ScopedDateFormat {
 void CheckCells(int field, const std::u16string& tag, Table<server::Cell, std::u16string> table) {
   ImportBed bed;
   WriteBytes(MappingFile(), std::to_string(field));
-  int position = 0;
   for (const auto& row : table) {
-    INFO(tag, ", case ", ++position);
+    INFO(tag, ", case ", &row - table.begin() + 1);
     bed.standIn.workbook = {DataSheet({{row.first}})};
     CHECK(bed.Import() == Returned);
     CHECK(bed.records == Texts{Record(Element(tag, row.second))});
